@@ -233,6 +233,22 @@ TEST(FUrl, BinaryFormHoldsItsParts) {
     FUrl back = urlOf("file:///other");
     ASSERT_TRUE(back.read(stream));
     EXPECT_EQ(partsOf(back), partsOf(url));
+
+    stream.rewind();
+    FString text;
+    std::int16_t port = 0;
+    const auto expectNext = [&](const char* expected) {
+        EXPECT_TRUE(text.readString(stream));
+        EXPECT_EQ(utf8(text), expected);
+    };
+    expectNext("ftp");
+    expectNext("host");
+    EXPECT_TRUE(stream.readInt16(port));
+    EXPECT_EQ(static_cast<std::uint16_t>(port), 65535);
+    expectNext("a/b/");
+    expectNext("me");
+    expectNext("secret");
+    EXPECT_EQ(stream.tell(), stream.getSize());
 }
 
 TEST(FUrl, AnOlderStreamEndsBehindTheFile) {
@@ -254,6 +270,13 @@ TEST(FUrl, AttributeFormHoldsItsParts) {
     const FUrl url = urlOf("ftp://me:secret@host:21/a/b");
     const auto tree = FRefPtr<FAttributes>::adopt(new FAttributes);
     ASSERT_TRUE(url.storeAttributes(*tree));
+    constexpr std::pair<const char*, const char*> kTexts[] = {
+        {"Protocol", "ftp"}, {"Host", "host"}, {"File", "a/b"}, {"User", "me"}, {"Password", "secret"}};
+    for (const auto& [key, expected] : kTexts) {
+        FString text;
+        EXPECT_TRUE(tree->getString(FString(key), text)) << key;
+        EXPECT_EQ(utf8(text), expected) << key;
+    }
     EXPECT_EQ(tree->getCount(), 6);
     FUrl back;
     ASSERT_TRUE(back.restoreAttributes(*tree));
